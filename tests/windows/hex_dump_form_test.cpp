@@ -1,28 +1,31 @@
 // The Windows window in this process, on a real display (Wine on Xvfb here): menus,
 // caption, size, display, ShowFile, the Open command through the real Open dialog, and
-// the message boxes, which the tests answer themselves.
+// the message boxes, which a watcher thread answers so that nothing waits for a human.
 #include <richedit.h>
+// After richedit.h, which brings the Windows headers it needs.
+#include <dlgs.h>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "dump.h"
 #include "dump_test_support.h"
 #include "hex_dump_form.h"
 #include "messages.h"
-#include "modal_answers.h"
-#include "utf16.h"
 
 namespace quorvex::testing {
 namespace {
 
+using namespace std::chrono_literals;
 using test::CountingBytes;
-using test::TempDir;
-
-std::wstring Expected(const std::vector<std::uint8_t>& bytes) { return Wide(DumpText(ByteBuffer(bytes))); }
 
 std::wstring TextOf(HWND window) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
@@ -30,22 +33,102 @@ std::wstring TextOf(HWND window) {
   return text;
 }
 
-// The display's text with CR LF line ends, as the control hands it out.
-std::wstring Shown(HWND display) {
-  GETTEXTLENGTHEX length{GTL_USECRLF | GTL_NUMCHARS, 1200};
-  std::wstring text(static_cast<std::size_t>(SendMessageW(display, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0)) + 1, L'\0');
-  GETTEXTEX get{static_cast<DWORD>(text.size() * sizeof(wchar_t)), GT_USECRLF, 1200, nullptr, nullptr};
-  text.resize(static_cast<std::size_t>(
-      SendMessageW(display, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&get), reinterpret_cast<LPARAM>(text.data()))));
-  return text;
+std::wstring ClassOf(HWND window) {
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, 64);
+  return name;
 }
 
-void Pump() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
+// The visible top-level windows of thread, or with a parent its visible children.
+std::vector<HWND> Visible(DWORD thread, HWND parent = nullptr) {
+  std::vector<HWND> found;
+  const WNDENUMPROC collect = [](HWND window, LPARAM list) {
+    if (IsWindowVisible(window)) reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+    return TRUE;
+  };
+  parent != nullptr ? EnumChildWindows(parent, collect, reinterpret_cast<LPARAM>(&found))
+                    : EnumThreadWindows(thread, collect, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+struct SeenBox {
+  std::wstring title, text;
+  HICON icon = nullptr;
+  int buttons = 0;
+  bool operator==(const SeenBox&) const = default;
+};
+using Boxes = std::vector<SeenBox>;
+void PrintTo(const SeenBox& box, std::ostream* out) {
+  *out << ::testing::PrintToString(box.title) << ", " << ::testing::PrintToString(box.text) << ", icon "
+       << box.icon << ", " << box.buttons << " buttons";
+}
+SeenBox Warning(const std::u16string& text) {
+  return {L"Quorvex", Wide(text), LoadIconW(nullptr, IDI_WARNING), 1};
+}
+
+SeenBox Describe(HWND box, HWND text) {
+  SeenBox seen{TextOf(box), TextOf(text)};
+  for (HWND child : Visible(0, box)) {
+    const std::wstring kind = ClassOf(child);
+    if (_wcsicmp(kind.c_str(), L"Button") == 0) ++seen.buttons;
+    if (_wcsicmp(kind.c_str(), L"Static") == 0 && (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+      if (auto icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0))) seen.icon = icon;
+    }
   }
+  return seen;
+}
+
+struct Answers {
+  Boxes boxes;
+  std::vector<std::wstring> dialogs;  // each Open dialog's name box as it appeared
+};
+
+// Runs action on this thread while a watcher answers the modal windows it opens:
+// message boxes with OK, recorded; each Open dialog by typing fileName and pressing
+// Open, or with Cancel if fileName is empty. A window still there after 20 s is
+// cancelled and the test fails, so that a stuck box fails fast instead of hanging.
+Answers AnswerAll(const std::function<void()>& action, const std::wstring& fileName = {}) {
+  Answers answers;
+  std::atomic<bool> finished{false}, timedOut{false};
+  const DWORD thread = GetCurrentThreadId();
+  const auto giveUp = std::chrono::steady_clock::now() + 20s;
+  std::thread watcher([&] {
+    for (; !finished; std::this_thread::sleep_for(30ms)) {
+      for (HWND window : Visible(thread)) {
+        if (ClassOf(window) != L"#32770") continue;
+        HWND name = GetDlgItem(window, cmb13) != nullptr ? GetDlgItem(window, cmb13) : GetDlgItem(window, edt1);
+        HWND text = GetDlgItem(window, 0xFFFF);  // a message box's text
+        WPARAM answer = IDOK;
+        if (std::chrono::steady_clock::now() > giveUp) {
+          timedOut = true;
+          answer = IDCANCEL;
+        } else if (name != nullptr) {
+          std::this_thread::sleep_for(300ms);  // lets the dialog fill its list and name box
+          answers.dialogs.push_back(TextOf(name));
+          if (fileName.empty()) answer = IDCANCEL;
+          else SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(fileName.c_str()));
+        } else if (text != nullptr) {
+          answers.boxes.push_back(Describe(window, text));
+        } else {
+          continue;
+        }
+        PostMessageW(window, WM_COMMAND, answer, 0);
+        // One answer per window: wait until it has gone.
+        while (IsWindowVisible(window) && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(20ms);
+      }
+    }
+  });
+  action();
+  finished = true;
+  watcher.join();
+  EXPECT_FALSE(timedOut) << "a modal window was left open";
+  return answers;
+}
+
+// What the window shows: its caption and the display's text.
+using Screen = std::pair<std::wstring, std::wstring>;
+Screen Showing(const std::wstring& title, const std::vector<std::uint8_t>& bytes) {
+  return {L"Quorvex [" + title + L"]", bytes.empty() ? L"" : Wide(DumpText(ByteBuffer(bytes)))};
 }
 
 class WindowsForm : public ::testing::Test {
@@ -53,43 +136,50 @@ class WindowsForm : public ::testing::Test {
   void SetUp() override {
     ShowWindow(form.Handle(), SW_SHOWNORMAL);
     UpdateWindow(form.Handle());
-    Pump();
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
   }
   void Command(WORD id) { SendMessageW(form.Handle(), WM_COMMAND, id, 0); }
-  std::wstring Caption() const { return TextOf(form.Handle()); }
-  std::wstring Display() const { return Shown(form.Display()); }
+  Answers Open(const std::wstring& fileName = {}) {
+    return AnswerAll([&] { Command(HexDumpForm::kFileOpenCommand); }, fileName);
+  }
+  // The caption, and the display's text with CR LF line ends as the control hands it out.
+  Screen Shown() const {
+    GETTEXTLENGTHEX length{GTL_USECRLF | GTL_NUMCHARS, 1200};
+    const LRESULT size = SendMessageW(form.Display(), EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0);
+    std::wstring text(static_cast<std::size_t>(size) + 1, L'\0');
+    GETTEXTEX get{static_cast<DWORD>(text.size() * sizeof(wchar_t)), GT_USECRLF, 1200, nullptr, nullptr};
+    text.resize(static_cast<std::size_t>(SendMessageW(form.Display(), EM_GETTEXTEX, reinterpret_cast<WPARAM>(&get),
+                                                      reinterpret_cast<LPARAM>(text.data()))));
+    return {TextOf(form.Handle()), text};
+  }
 
   HexDumpForm form{GetModuleHandleW(nullptr), false};
-  TempDir files;
+  test::TempDir files;
 };
 
-std::wstring MenuText(HMENU menu, int position) {
-  wchar_t text[64] = {};
-  GetMenuStringW(menu, static_cast<UINT>(position), text, 64, MF_BYPOSITION);
-  return text;
+// Each item of a menu: its text and command, -1 for one that opens a menu.
+std::vector<std::pair<std::wstring, UINT>> ItemsOf(HMENU menu) {
+  std::vector<std::pair<std::wstring, UINT>> items;
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    wchar_t text[64] = {};
+    GetMenuStringW(menu, static_cast<UINT>(i), text, 64, MF_BYPOSITION);
+    items.emplace_back(text, GetMenuItemID(menu, i));
+  }
+  return items;
 }
 
 TEST_F(WindowsForm, ClassCaptionMenusAndShortcut) {
-  wchar_t className[32] = {};
-  GetClassNameW(form.Handle(), className, 32);
-  EXPECT_STREQ(className, L"HexDumpForm");
-  EXPECT_EQ(Caption(), L"Quorvex");
+  EXPECT_EQ(ClassOf(form.Handle()), L"HexDumpForm");
+  EXPECT_EQ(TextOf(form.Handle()), L"Quorvex");
   EXPECT_NE(GetClassLongPtrW(form.Handle(), GCLP_HICON), 0u) << "no icon";
 
-  HMENU bar = GetMenu(form.Handle());
-  ASSERT_EQ(GetMenuItemCount(bar), 2);
-  EXPECT_EQ(MenuText(bar, 0), L"文件(&F)");
-  EXPECT_EQ(MenuText(bar, 1), L"关于(A)...");
-  EXPECT_EQ(GetSubMenu(bar, 1), nullptr) << "About is an item on the bar, not a menu";
-  EXPECT_EQ(GetMenuItemID(bar, 1), HexDumpForm::kAboutCommand);
-
-  HMENU file = GetSubMenu(bar, 0);
-  ASSERT_EQ(GetMenuItemCount(file), 3);
-  EXPECT_EQ(MenuText(file, 0), L"打开(&O)");
-  EXPECT_EQ(GetMenuItemID(file, 0), HexDumpForm::kFileOpenCommand);
-  EXPECT_EQ(GetMenuState(file, 1, MF_BYPOSITION) & MF_SEPARATOR, static_cast<UINT>(MF_SEPARATOR));
-  EXPECT_EQ(MenuText(file, 2), L"退出(&X)");
-  EXPECT_EQ(GetMenuItemID(file, 2), HexDumpForm::kFileExitCommand);
+  using Items = decltype(ItemsOf(nullptr));
+  HMENU bar = GetMenu(form.Handle()), file = GetSubMenu(bar, 0);
+  EXPECT_EQ(ItemsOf(bar), (Items{{L"文件(&F)", UINT(-1)}, {L"关于(A)...", HexDumpForm::kAboutCommand}}));
+  EXPECT_EQ(ItemsOf(file), (Items{{L"打开(&O)", HexDumpForm::kFileOpenCommand}, {L"", 0},
+                                  {L"退出(&X)", HexDumpForm::kFileExitCommand}}));
+  EXPECT_TRUE(GetMenuState(file, 1, MF_BYPOSITION) & MF_SEPARATOR);
 
   ACCEL keys[4] = {};
   ASSERT_EQ(CopyAcceleratorTableW(form.Accelerators(), keys, 4), 1);
@@ -104,18 +194,13 @@ TEST_F(WindowsForm, StartsAt503By278AndTheDisplayFillsTheClientAreaAtEverySize) 
   GetClientRect(form.Handle(), &client);
   EXPECT_EQ(client.right, 503);
   EXPECT_EQ(client.bottom, 278);
-  EXPECT_TRUE(Display().empty());
-
   for (const SIZE frame : {SIZE{200, 120}, SIZE{900, 640}, SIZE{330, 200}}) {
     SetWindowPos(form.Handle(), nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER);
     GetClientRect(form.Handle(), &client);
     RECT display{};
     GetWindowRect(form.Display(), &display);
     MapWindowPoints(HWND_DESKTOP, form.Handle(), reinterpret_cast<POINT*>(&display), 2);
-    EXPECT_EQ(display.left, 0);
-    EXPECT_EQ(display.top, 0);
-    EXPECT_EQ(display.right, client.right) << frame.cx;
-    EXPECT_EQ(display.bottom, client.bottom) << frame.cy;
+    EXPECT_TRUE(EqualRect(&display, &client)) << frame.cx << " x " << frame.cy;
   }
 }
 
@@ -148,8 +233,7 @@ TEST_F(WindowsForm, AnotherScaleFactorScalesTheFontAndTakesTheSuggestedSize) {
   EXPECT_EQ(fontHeight(), -17) << "8.25 pt at 144 DPI";
   RECT frame{};
   GetWindowRect(form.Handle(), &frame);
-  EXPECT_EQ(frame.right - frame.left, 760);
-  EXPECT_EQ(frame.bottom - frame.top, 460);
+  EXPECT_TRUE(EqualRect(&frame, &suggested));
 }
 
 TEST_F(WindowsForm, ActivatingTheWindowGivesTheDisplayTheKeys) {
@@ -164,96 +248,68 @@ TEST_F(WindowsForm, ShowFileShowsTheWholeDumpAndNamesTheFile) {
     const auto bytes = CountingBytes(size);
     const std::wstring name = L"数据 " + std::to_wstring(size) + L".bin";
     const auto path = files.Write(name, bytes);
-    const Answers answers = AnswerAll([&] { form.ShowFile(path.u16string(), FromWide(name)); });
-    EXPECT_TRUE(answers.boxes.empty()) << size;
-    EXPECT_EQ(Caption(), L"Quorvex [" + name + L"]");
-    EXPECT_EQ(Display(), Expected(bytes)) << size << " bytes";
+    EXPECT_TRUE(AnswerAll([&] { form.ShowFile(path.u16string(), FromWide(name)); }).boxes.empty()) << size;
+    EXPECT_EQ(Shown(), Showing(name, bytes)) << size << " bytes";
   }
 }
 
 TEST_F(WindowsForm, FilesThatCannotBeShownGiveTheWarningBoxAndTheWindowStays) {
   const auto shown = files.Write(L"shown.bin", CountingBytes(20));
-  struct Case {
+  const struct {
     std::filesystem::path path;
     int failure;
-    const char* description;
+    const char16_t* description;
+  } cases[] = {
+      {files.Write(L"空.bin", {}), kOutOfRange, u"下标越界"},
+      {files.Write(L"big.bin", CountingBytes(32761)), kOverflow, u"溢出"},
+      {files.Path(), kPathFileAccessError, u"路径/文件访问错误"},
   };
-  const Case cases[] = {
-      {files.Write(L"空.bin", {}), kOutOfRange, "下标越界"},
-      {files.Write(L"big.bin", CountingBytes(32761)), kOverflow, "溢出"},
-      {files.Path(), kPathFileAccessError, "路径/文件访问错误"},
-  };
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     form.ShowFile(shown.u16string(), u"shown.bin");
-    const std::u16string title = c.path.filename().u16string();
-    const Answers answers = AnswerAll([&] { form.ShowFile(c.path.u16string(), title); });
-    ASSERT_EQ(answers.boxes.size(), 1u) << c.path;
-    EXPECT_EQ(answers.boxes[0].title, L"Quorvex");
-    EXPECT_EQ(answers.boxes[0].text, Wide(ShowFailureText(c.path.u16string(), c.failure, Utf16FromUtf8(c.description))));
-    EXPECT_EQ(answers.boxes[0].icon, BoxIcon::kWarning);
-    EXPECT_EQ(answers.boxes[0].buttons, 1);
+    const std::wstring title = c.path.filename().wstring();
+    const Answers answers = AnswerAll([&] { form.ShowFile(c.path.u16string(), FromWide(title)); });
+    EXPECT_EQ(answers.boxes, Boxes{Warning(ShowFailureText(c.path.u16string(), c.failure, c.description))});
     EXPECT_TRUE(IsWindow(form.Handle()));
-    EXPECT_TRUE(Display().empty()) << "the previous dump is gone";
-    EXPECT_EQ(Caption(), L"Quorvex [" + Wide(title) + L"]");
+    EXPECT_EQ(Shown(), Showing(title, {})) << "the previous dump is gone";
   }
 }
 
-TEST_F(WindowsForm, OpenStartsInTheProgramFolderAndShowsTheChosenFile) {
+// Open starts in the program's folder; a choice is shown and remembered, and a cancel
+// then leaves caption, display and the remembered file as they were.
+TEST_F(WindowsForm, OpenShowsTheChosenFileAndACancelChangesNothing) {
   wchar_t program[MAX_PATH] = {};
-  std::wstring folder(program, GetModuleFileNameW(nullptr, program, MAX_PATH));
-  folder.resize(folder.find_last_of(L'\\'));
-  EXPECT_EQ(Wide(form.Dialog().FileName()), folder + L"\\*.*");
+  const std::wstring folder(program, GetModuleFileNameW(nullptr, program, MAX_PATH));
+  EXPECT_EQ(Wide(form.Dialog().FileName()), folder.substr(0, folder.find_last_of(L'\\')) + L"\\*.*");
 
   const auto bytes = CountingBytes(100);
   const auto path = files.Write(L"选中.bin", bytes);
-  const Answers answers = AnswerAll([&] { Command(HexDumpForm::kFileOpenCommand); }, path.wstring());
-  EXPECT_EQ(answers.dialogs, 1);
-  EXPECT_EQ(answers.dialogName, L"*.*");
-  EXPECT_TRUE(answers.boxes.empty());
-  EXPECT_FALSE(answers.timedOut);
-  EXPECT_EQ(form.Dialog().Flags(), 0x201004);
-  EXPECT_EQ(Caption(), L"Quorvex [选中.bin]");
-  EXPECT_EQ(Display(), Expected(bytes));
-  EXPECT_EQ(Wide(form.Dialog().FileName()), path.wstring());
-
-  // A cancel leaves caption, display and the remembered file as they were.
-  const Answers cancelled = AnswerAll([&] { Command(HexDumpForm::kFileOpenCommand); });
-  EXPECT_EQ(cancelled.dialogs, 1);
-  EXPECT_EQ(cancelled.dialogName, L"选中.bin");
-  EXPECT_TRUE(cancelled.boxes.empty());
-  EXPECT_EQ(Caption(), L"Quorvex [选中.bin]");
-  EXPECT_EQ(Display(), Expected(bytes));
-  EXPECT_EQ(Wide(form.Dialog().FileName()), path.wstring());
+  for (const std::wstring& answer : {path.wstring(), std::wstring()}) {
+    const Answers answers = Open(answer);
+    EXPECT_EQ(answers.dialogs, std::vector<std::wstring>{answer.empty() ? L"选中.bin" : L"*.*"});
+    EXPECT_TRUE(answers.boxes.empty());
+    EXPECT_EQ(form.Dialog().Flags(), 0x201004);
+    EXPECT_EQ(Shown(), Showing(L"选中.bin", bytes));
+    EXPECT_EQ(Wide(form.Dialog().FileName()), path.wstring());
+  }
 }
 
+// A name buffer too small for the chosen path: the dialog itself fails with
+// FNERR_BUFFERTOOSMALL and keeps its first name, which ShowFile then finds no file.
 TEST_F(WindowsForm, AFailingDialogIsReportedThenWhatItHoldsIsShown) {
-  // A name buffer too small for the chosen path: the dialog itself fails with
-  // FNERR_BUFFERTOOSMALL and keeps its file name.
   const std::u16string start = form.Dialog().FileName();
   form.Dialog().SetNameBufferSize(8);
-  const auto chosen = files.Write(L"long-enough-name.bin", CountingBytes(8));
-  const Answers answers = AnswerAll([&] { Command(HexDumpForm::kFileOpenCommand); }, chosen.wstring());
-  ASSERT_EQ(answers.boxes.size(), 2u);
-  EXPECT_EQ(answers.boxes[0].title, L"Quorvex");
-  EXPECT_EQ(answers.boxes[0].text, L"Error 12291 selecting file.\r\n文件名太长，缓冲区容纳不下。");
-  EXPECT_EQ(answers.boxes[0].icon, BoxIcon::kNone);
-  EXPECT_EQ(answers.boxes[0].buttons, 1);
-  // Then ShowFile with what the dialog holds: its first name, which is no file, and no title.
-  EXPECT_EQ(answers.boxes[1].text, Wide(ShowFailureText(start, kFileNotFound, u"文件未找到")));
-  EXPECT_EQ(answers.boxes[1].icon, BoxIcon::kWarning);
-  EXPECT_EQ(Caption(), L"Quorvex []");
-  EXPECT_TRUE(Display().empty());
+  const Answers answers = Open(files.Write(L"long-enough-name.bin", CountingBytes(8)).wstring());
+  const SeenBox dialogError{L"Quorvex", L"Error 12291 selecting file.\r\n文件名太长，缓冲区容纳不下。", nullptr, 1};
+  EXPECT_EQ(answers.boxes, (Boxes{dialogError, Warning(ShowFailureText(start, kFileNotFound, u"文件未找到"))}));
+  EXPECT_EQ(Shown(), Showing(L"", {}));
 }
 
 TEST_F(WindowsForm, AboutNamesTheMakerAndChangesNothing) {
   const Answers answers = AnswerAll([&] { Command(HexDumpForm::kAboutCommand); });
-  ASSERT_EQ(answers.boxes.size(), 1u);
-  EXPECT_EQ(answers.boxes[0].title, L"关于 Quorvex");
-  EXPECT_EQ(answers.boxes[0].text, L"官方网站:Quorvex 开发组 https://quorvex.example.org\r\n电子邮件:support@quorvex.example.org");
-  EXPECT_EQ(answers.boxes[0].icon, BoxIcon::kInformation);
-  EXPECT_EQ(answers.boxes[0].buttons, 1);
-  EXPECT_EQ(Caption(), L"Quorvex");
-  EXPECT_TRUE(Display().empty());
+  const std::wstring about =
+      L"官方网站:Quorvex 开发组 https://quorvex.example.org\r\n电子邮件:support@quorvex.example.org";
+  EXPECT_EQ(answers.boxes, (Boxes{{L"关于 Quorvex", about, LoadIconW(nullptr, IDI_INFORMATION), 1}}));
+  EXPECT_EQ(Shown(), (Screen{L"Quorvex", L""}));
 }
 
 TEST_F(WindowsForm, QueuedOpenWaitsUntilTheFileIsShownAndExitCloses) {
@@ -261,12 +317,12 @@ TEST_F(WindowsForm, QueuedOpenWaitsUntilTheFileIsShownAndExitCloses) {
   const Answers answers = AnswerAll([&] {
     PostMessageW(form.Handle(), WM_COMMAND, HexDumpForm::kFileOpenCommand, 0);
     form.ShowFile(path.u16string(), u"q.bin");
-    EXPECT_EQ(Display(), Expected(CountingBytes(16))) << "ShowFile ran to its end";
+    EXPECT_EQ(Shown(), Showing(L"q.bin", CountingBytes(16))) << "ShowFile ran to its end";
     MSG queued;
     EXPECT_TRUE(PeekMessageW(&queued, form.Handle(), WM_COMMAND, WM_COMMAND, PM_REMOVE))
         << "the yield in ShowFile took the queued command";
   });
-  EXPECT_EQ(answers.dialogs, 0);
+  EXPECT_TRUE(answers.dialogs.empty());
 
   const HWND window = form.Handle();
   Command(HexDumpForm::kFileExitCommand);
